@@ -114,7 +114,7 @@ DeckSelectionWidget* ArenaUIController::CreateDeckWidget() {
     auto* parent = _parts.DeckContainer.Get();
     if (!tile || !parent || !_instantiation) return nullptr;
     DeckSelectionWidget& created = _instantiation->Instantiate(*tile, parent);
-    if (auto* rect = dynamic_cast<RectTransform*>(&created.GetTransform()))
+    if (auto* rect = RectTransform::Of(&created.GetTransform()))
         rect->SetAnchoredPosition({static_cast<float>(_deckWidgets.size()) * _parts.DeckSpacing, 0});
     created.GetGameObject().SetActive(true);
     _deckWidgets.emplace_back(&created);

@@ -15,6 +15,6 @@ void GamemodeWidget::SetIcon(std::shared_ptr<Platform::Sprite> sprite) {
     icon->SetSprite(std::move(sprite));
 }
 
-Platform::RectTransform* GamemodeWidget::Rect() const { return dynamic_cast<Platform::RectTransform*>(&GetGameObject().GetTransform()); }
+Platform::RectTransform* GamemodeWidget::Rect() const { return Platform::RectTransform::Of(&GetGameObject().GetTransform()); }
 
 }  // namespace VMR::Core::Scenes::Main::Dashboard::UI

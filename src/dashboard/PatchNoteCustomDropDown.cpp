@@ -31,7 +31,7 @@ void SetActive(const Handle<RectTransform>& rect, bool active) {
     if (auto* live = rect.Get()) live->GetGameObject().SetActive(active);
 }
 
-RectTransform* RectOf(GameObject& object) { return dynamic_cast<RectTransform*>(&object.GetTransform()); }
+RectTransform* RectOf(GameObject& object) { return RectTransform::Of(&object.GetTransform()); }
 
 }  // namespace PatchNoteDropDownParts
 
@@ -158,7 +158,7 @@ bool PatchNoteCustomDropDown::ValidateTemplate() {
         return false;
     }
     Transform* itemParent = itemToggle->GetTransform().Parent();
-    if (!itemParent || !dynamic_cast<RectTransform*>(itemParent)) {
+    if (!itemParent || !RectTransform::Of(itemParent)) {
         Utils::Logging::Log::Error("The dropdown template is not valid. The child GameObject with a Toggle component (the item) must have a RectTransform on its parent.", LOG);
         return false;
     }
@@ -183,7 +183,7 @@ void PatchNoteCustomDropDown::Show() {
     m_Dropdown = Handle<GameObject>(&list);
 
     auto* itemTemplate = list.GetComponentInChildren<PatchNoteCustomDropDownItem>(true);
-    RectTransform* content = itemTemplate ? dynamic_cast<RectTransform*>(itemTemplate->GetTransform().Parent()) : nullptr;
+    RectTransform* content = itemTemplate ? RectTransform::Of(itemTemplate->GetTransform().Parent()) : nullptr;
     float itemHeight = 0;
     m_Items.clear();
     if (itemTemplate && content) {
@@ -222,7 +222,7 @@ void PatchNoteCustomDropDown::Show() {
     templateRect.GetGameObject().SetActive(false);
     if (itemTemplate) itemTemplate->GetGameObject().SetActive(false);
 
-    if (auto* parent = dynamic_cast<RectTransform*>(list.GetTransform().Parent())) m_Blocker = Handle<GameObject>(&CreateBlocker(*parent));
+    if (auto* parent = RectTransform::Of(list.GetTransform().Parent())) m_Blocker = Handle<GameObject>(&CreateBlocker(*parent));
 
     if (auto* scroll = list.GetComponentInChildren<ScrollRect>(true)) {
         scroll->SetVerticalNormalizedPosition(1);
@@ -243,7 +243,7 @@ void PatchNoteCustomDropDown::Show() {
 }
 
 void PatchNoteCustomDropDown::OpenInsideCanvas(RectTransform& listRect, Canvas& rootCanvas) {
-    auto* canvasRect = dynamic_cast<RectTransform*>(&rootCanvas.GetTransform());
+    auto* canvasRect = RectTransform::Of(&rootCanvas.GetTransform());
     if (!canvasRect) return;
     const Rect bounds = canvasRect->GetRect();
     const auto corners = listRect.GetWorldCorners();

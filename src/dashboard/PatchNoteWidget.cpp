@@ -64,7 +64,7 @@ void PatchNoteWidget::AddCategoryBlock(const std::string& category, const std::s
     InstantiateBlock(_parts.CategoryContentTemplate, content, false);
     if (made)
         if (auto* title = _parts.CategoryTitleTemplate.Get())
-            if (auto* rect = dynamic_cast<RectTransform*>(&title->GetTransform())) _patchTitleBlockLenght = rect->GetRect().height;
+            if (auto* rect = RectTransform::Of(&title->GetTransform())) _patchTitleBlockLenght = rect->GetRect().height;
 }
 
 GameObject* PatchNoteWidget::InstantiateBlock(const Handle<GameObject>& blockTemplate, const std::string& content, bool addSpace) {
@@ -99,7 +99,7 @@ void PatchNoteWidget::CalaculateLineLenght() {
 }
 
 int PatchNoteWidget::GetHeight() const {
-    auto* rect = dynamic_cast<const RectTransform*>(&GetTransform());
+    const auto* rect = RectTransform::Of(&GetTransform());
     return rect ? static_cast<int>(rect->GetRect().height) : 0;
 }
 

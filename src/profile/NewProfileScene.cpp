@@ -625,7 +625,7 @@ void Build(SceneBuildContext& context) {
     views.Header = &header;
 
     UI::NewProfileEditionUIController::Parts parts;
-    RectTransform* privateButtons = dynamic_cast<RectTransform*>(&header.GetParts().PrivateButtonsContainer.Get()->GetTransform());
+    RectTransform* privateButtons = RectTransform::Of(&header.GetParts().PrivateButtonsContainer.Get()->GetTransform());
     parts.OpenOptionsBtn = &Press("OptionsButton", *privateButtons, {160, 0}, {260, 80}, "Edit", TRACK);
 
     // The catcher lies under the menu: a tap anywhere else closes it.

@@ -54,7 +54,7 @@ bool Usable(const char* path) {
 bool ScrollToRirBlock() {
     auto* sections = InShop<Scenes::Main::NewShop::Content::Sections::View::NewShopSectionsController>();
     GameObject* block = RouteSteps::Find(Scenes::Main::NewShop::NewShopScene::NAME, RIR_BLOCK);
-    const auto* rect = block ? dynamic_cast<const RectTransform*>(&block->GetTransform()) : nullptr;
+    const auto* rect = block ? RectTransform::Of(&block->GetTransform()) : nullptr;
     if (!sections || !rect) return false;
     sections->SetScrollRectVerticalPos(-rect->AnchoredPosition().y - 300);
     return true;

@@ -66,7 +66,7 @@ GameObject* ModeSwitch() {
 
 // Whether the object's centre lies inside the rectangle: the pool keeps rows beyond the scroll view.
 bool CentreInside(const GameObject& object, const RectTransform& area) {
-    const auto* rect = dynamic_cast<const RectTransform*>(&object.GetTransform());
+    const auto* rect = RectTransform::Of(&object.GetTransform());
     if (!rect) return false;
     const auto corners = rect->GetWorldCorners();
     const auto bounds = area.GetWorldCorners();
@@ -81,7 +81,7 @@ GameObject* ShownCopy(const std::function<bool(int rank)>& rank) {
     auto* pooler = sets ? sets->Pooler() : nullptr;
     const ScrollRect* scroll = sets ? sets->GetParts().GlobalCardsScroll.Get() : nullptr;
     const RectTransform* view = scroll ? scroll->Viewport() : nullptr;
-    if (scroll && !view) view = dynamic_cast<const RectTransform*>(&scroll->GetTransform());
+    if (scroll && !view) view = RectTransform::Of(&scroll->GetTransform());
     if (!pooler || !view) return nullptr;
     for (const auto& handle : pooler->GetEntries()) {
         auto* entry = handle.Get();

@@ -75,7 +75,7 @@ T* From(std::string_view scene) {
 }
 
 Vector2 Centre(const GameObject& object) {
-    const auto* rect = dynamic_cast<const RectTransform*>(&object.GetTransform());
+    const auto* rect = RectTransform::Of(&object.GetTransform());
     if (!rect) return {};
     const auto corners = rect->GetWorldCorners();
     return {(corners[0].x + corners[2].x) * 0.5f, (corners[0].y + corners[2].y) * 0.5f};

@@ -37,7 +37,7 @@ Scenes::Main::NewCollection::Filters::NewCollectionFiltersService* Hub() {
 // Where the panel's slide stands: 0 open, 1 closed.
 float PanelX() {
     GameObject* panel = RouteSteps::Find(NewCollectionConsts::NEW_COLLECTION_FILTERS_SCENE, PanelPath());
-    const auto* rect = panel ? dynamic_cast<const RectTransform*>(&panel->GetTransform()) : nullptr;
+    const auto* rect = panel ? RectTransform::Of(&panel->GetTransform()) : nullptr;
     return rect ? rect->AnchorMin().x : -1.0f;
 }
 

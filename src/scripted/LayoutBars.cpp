@@ -86,7 +86,7 @@ bool LayoutBars::AtRest() const {
     for (const Platform::GameObject* root : layout->GetRootGameObjects()) {
         for (const Body& body : bodies) {
             const Platform::Transform* found = root->GetTransform().Find(body.Path);
-            const auto* rect = found ? dynamic_cast<const Platform::RectTransform*>(found) : nullptr;
+            const auto* rect = found ? Platform::RectTransform::Of(found) : nullptr;
             if (!rect) continue;
             const bool active = rect->GetGameObject().ActiveSelf();
             // Put away: inactive. Shown: active with its pivot on the shown side. Anything else moves.

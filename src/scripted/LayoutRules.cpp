@@ -159,7 +159,7 @@ bool UnderOpenPanel(const GameObject& cover, const Rect& screen) {
         const GameObject& object = at->GetGameObject();
         if (RootCanvasOf(object) != root) break;
         const auto* graphic = object.GetComponent<Graphic>();
-        const auto* rect = dynamic_cast<const RectTransform*>(at);
+        const auto* rect = RectTransform::Of(at);
         if (!graphic || !graphic->Enabled() || !graphic->RaycastTarget() || !rect) continue;
         const Rect box = RectTransformUtility::ScreenRect(*rect, MaskUtilities::CameraFor(*rect));
         if (box.width * box.height >= MOST_OF_THE_SCREEN * screen.width * screen.height) return true;
@@ -204,7 +204,7 @@ void LayoutRules::CheckCovered(const GameObject& root, std::vector<LayoutFailure
             elements.push_back(&object);
     }
     for (const GameObject* element : elements) {
-        const auto* rect = dynamic_cast<const RectTransform*>(&element->GetTransform());
+        const auto* rect = RectTransform::Of(&element->GetTransform());
         const Canvas* own = RootCanvasOf(*element);
         if (!rect || !own) continue;
         const Rect box = RectTransformUtility::ScreenRect(*rect, MaskUtilities::CameraFor(*rect));

@@ -71,7 +71,7 @@ GameObject* RouteSteps::Shown(std::string_view scene, const std::string& path) {
 }
 
 std::optional<std::string> RouteSteps::TapTaker(const GameObject& target) {
-    const auto* rect = dynamic_cast<const RectTransform*>(&target.GetTransform());
+    const auto* rect = RectTransform::Of(&target.GetTransform());
     const auto* events = EventSystem::Current();
     if (!rect || !events) return "no event system";
     const auto corners = rect->GetWorldCorners();
@@ -96,7 +96,7 @@ DiContainer* RouteSteps::ContainerOf(std::string_view scene) {
 }
 
 void RouteSteps::Tap(GameObject& object, const std::string& name) const {
-    const auto* rect = dynamic_cast<const RectTransform*>(&object.GetTransform());
+    const auto* rect = RectTransform::Of(&object.GetTransform());
     if (!rect) return;
     const auto corners = rect->GetWorldCorners();
     TestInput::Tap({(corners[0].x + corners[2].x) * 0.5f, (corners[0].y + corners[2].y) * 0.5f});
@@ -104,7 +104,7 @@ void RouteSteps::Tap(GameObject& object, const std::string& name) const {
 }
 
 void RouteSteps::TapLeftEdge(GameObject& object, const std::string& name) const {
-    const auto* rect = dynamic_cast<const RectTransform*>(&object.GetTransform());
+    const auto* rect = RectTransform::Of(&object.GetTransform());
     if (!rect) return;
     const auto corners = rect->GetWorldCorners();
     TestInput::Tap({corners[0].x + 20.0f, (corners[0].y + corners[2].y) * 0.5f});

@@ -151,7 +151,7 @@ std::string PathBelow(const GameObject& screen, const GameObject& target) {
 }
 
 Platform::Vector2 Centre(const GameObject& object) {
-    const auto* rect = dynamic_cast<const Platform::RectTransform*>(&object.GetTransform());
+    const auto* rect = Platform::RectTransform::Of(&object.GetTransform());
     if (!rect) return {};
     const auto corners = rect->GetWorldCorners();
     return {(corners[0].x + corners[2].x) * 0.5f, (corners[0].y + corners[2].y) * 0.5f};

@@ -15,7 +15,7 @@ using namespace Platform;
 
 void Make(const Component& owner, void (*build)(RectTransform& root, void* context), void* context) {
     GameObject& object = owner.GetGameObject();
-    auto* root = dynamic_cast<RectTransform*>(&object.GetTransform());
+    auto* root = RectTransform::Of(&object.GetTransform());
     if (!root) return;
     Engine& engine = object.GetEngine();
     const int before = root->ChildCount();

@@ -8,7 +8,7 @@
 namespace VMR::Core::Utils {
 
 Platform::Vector2 GridLayoutWithIncompleteLineAutoCentering::InnerSize() const {
-    const auto* rect = dynamic_cast<const Platform::RectTransform*>(&GetTransform());
+    const auto* rect = Platform::RectTransform::Of(&GetTransform());
     const auto size = rect ? rect->GetRect().Size() : Platform::Vector2{};
     return {size.x - static_cast<float>(Padding().Horizontal()), size.y - static_cast<float>(Padding().Vertical())};
 }

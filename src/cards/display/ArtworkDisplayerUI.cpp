@@ -173,7 +173,7 @@ void ArtworkDisplayerUI::ActivateParralaxeDepth(bool activate, int maxDepth, flo
 void ArtworkDisplayerUI::SetPivot(Vector2 pivot) {
     // One pair of subscriptions re-applies the latest pivot whenever the frame shows again or resizes.
     if (!_pivot) {
-        auto* own = dynamic_cast<RectTransform*>(&GetTransform());
+        auto* own = RectTransform::Of(&GetTransform());
         if (own) {
             auto reapply = [this](Unit) {
                 if (_pivot) ApplyPivot(*_pivot);
@@ -187,7 +187,7 @@ void ArtworkDisplayerUI::SetPivot(Vector2 pivot) {
 }
 
 void ArtworkDisplayerUI::ApplyPivot(Vector2 pos) {
-    auto* own = dynamic_cast<RectTransform*>(&GetTransform());
+    auto* own = RectTransform::Of(&GetTransform());
     auto* art = _parts.ArtContainer.Get();
     if (!own || !art) return;
     const Vector2 frame = own->Size();

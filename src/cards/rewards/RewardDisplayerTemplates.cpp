@@ -80,7 +80,7 @@ GameObject& CardDisplayer(Transform& parent, const CardViewSettings& settings) {
     NewCardUIDisplayer& card = CardViewTemplates::BuildNewCard("Card", root, settings);
     // The card keeps its own proportions and shrinks to the tile's displayer area, whatever the tile's size.
     const Vector2 area = root.Size();
-    auto* cardRect = dynamic_cast<RectTransform*>(&card.GetTransform());
+    auto* cardRect = RectTransform::Of(&card.GetTransform());
     const Vector2 cardSize = cardRect ? cardRect->Size() : Vector2{};
     if (area.x > 0.0f && area.y > 0.0f && cardSize.x > 0.0f && cardSize.y > 0.0f) {
         const float scale = std::min(area.x / cardSize.x, area.y / cardSize.y);

@@ -68,7 +68,7 @@ void NewCollectionDeckSelectionWidget::OpenToolTip() {
         return;
     }
     if (tooltip) tooltip->SetAnchoredPosition(_toolTipStart);
-    _openToolTip->OnNext({_uuid, Handle<RectTransform>(dynamic_cast<RectTransform*>(&row))});
+    _openToolTip->OnNext({_uuid, Handle<RectTransform>(RectTransform::Of(&row))});
 }
 
 void NewCollectionDeckSelectionWidget::ShowToolTip(bool show) {

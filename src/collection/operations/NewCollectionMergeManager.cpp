@@ -365,7 +365,7 @@ Task<> NewCollectionMergeManager::CreateFooderAsync(FooderCardModel fooder, int 
 void NewCollectionMergeManager::OnClick(Vector2 screenPoint) {
     const auto& parts = _s.Ui.GetParts();
     const auto* clickable = parts.FooderClickable.Get();
-    const auto* rect = clickable ? dynamic_cast<const RectTransform*>(&clickable->GetTransform()) : nullptr;
+    const auto* rect = clickable ? RectTransform::Of(&clickable->GetTransform()) : nullptr;
     if (!rect || !_fooders) return;
     Vector2 local;
     RectTransformUtility::ScreenPointToLocalPointInRectangle(*rect, screenPoint, Camera::Main(), local);

@@ -291,7 +291,7 @@ void BuildPrice(RectTransform& ui, MergeUI::MergeUIController::Parts& parts) {
     trait.GetComponent<Image>()->SetRaycastTarget(false);
     parts.TraitIcon = trait.GetComponent<Image>();
     parts.CardColor = &Services::Cards::CardViewTemplates::BuildColorWidget("CardColor", side);
-    if (auto* rect = dynamic_cast<RectTransform*>(&parts.CardColor.Get()->GetTransform())) rect->SetAnchoredPosition({60, 270});
+    if (auto* rect = RectTransform::Of(&parts.CardColor.Get()->GetTransform())) rect->SetAnchoredPosition({60, 270});
     parts.FoilSlide = &Selector("FoilSlide", side, {0, 180}, "collection/crafting/merge/normal", "collection/crafting/merge/foil");
     parts.StateSlide = &Selector("StateSlide", side, {0, 100}, "collection/crafting/merge/standard", "collection/crafting/merge/eternal");
     parts.PowerGain = &Still(E::Label("PowerGain", side, {0, 10}, {580, 60}, 36, GOLD));

@@ -59,7 +59,7 @@ Task<> CardSingleOverviewManager::OpenAsync() {
     _display.DisplayCardAsync(model, &copy, true, _tokenSource->Token(), std::nullopt, false, std::nullopt, true, false, {}, false, false)
         .Forget();
     if (auto* container = ui->DisplayerContainer()) copy.GetTransform().SetParent(*container, true);
-    auto* rect = dynamic_cast<RectTransform*>(&copy.GetTransform());
+    auto* rect = RectTransform::Of(&copy.GetTransform());
     _displayerRectTransform = rect;
     if (!rect) co_return;
     _displayerStartScale = rect->LocalScale();

@@ -31,7 +31,7 @@ void InventoryBoosterWidget::ShowUnknown(bool unknown) {
     if (auto* mark = _parts.UnknownMark.Get()) mark->GetGameObject().SetActive(unknown);
 }
 
-RectTransform* InventoryBoosterWidget::Rect() { return dynamic_cast<RectTransform*>(&GetGameObject().GetTransform()); }
+RectTransform* InventoryBoosterWidget::Rect() { return RectTransform::Of(&GetGameObject().GetTransform()); }
 
 void InventoryBoosterWidget::RemapReferences(const ReferenceMap& map) { map.RemapAll(_parts.Icon, _parts.Count, _parts.Name, _parts.UnknownMark); }
 

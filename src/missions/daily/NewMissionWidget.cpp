@@ -31,7 +31,7 @@ void NewMissionWidget::SetCompletion(const std::string& text) {
 void NewMissionWidget::SetJauge(float fillAmount) {
     auto* fill = _parts.Fill.Get();
     if (!fill) return;
-    if (auto* rect = dynamic_cast<RectTransform*>(&fill->GetTransform())) {
+    if (auto* rect = RectTransform::Of(&fill->GetTransform())) {
         Vector2 anchor = rect->AnchorMax();
         anchor.x = fillAmount;
         rect->SetAnchorMax(anchor);

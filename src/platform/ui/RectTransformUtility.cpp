@@ -61,7 +61,7 @@ void RectTransformUtility::FlipLayoutOnAxis(RectTransform& rect, int axis, bool 
     const auto component = [axis](Vector2& value) -> float& { return axis == 0 ? value.x : value.y; };
     if (recursive) {
         for (int i = 0; i < rect.ChildCount(); ++i)
-            if (auto* child = dynamic_cast<RectTransform*>(&rect.GetChild(i))) FlipLayoutOnAxis(*child, axis, false, true);
+            if (auto* child = RectTransform::Of(&rect.GetChild(i))) FlipLayoutOnAxis(*child, axis, false, true);
     }
     if (!keepPositioning) {
         Vector2 pivot = rect.Pivot();

@@ -9,7 +9,7 @@ namespace VMR::Platform::UiAxis {
 inline float At(Vector2 v, int axis) { return axis == 0 ? v.x : v.y; }
 inline void Put(Vector2& v, int axis, float value) { (axis == 0 ? v.x : v.y) = value; }
 inline RectTransform* ParentRect(RectTransform* rect) {
-    return rect ? dynamic_cast<RectTransform*>(rect->Parent()) : nullptr;
+    return rect ? RectTransform::Of(rect->Parent()) : nullptr;
 }
 
 }  // namespace VMR::Platform::UiAxis

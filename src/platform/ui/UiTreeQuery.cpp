@@ -44,7 +44,7 @@ void DumpInto(const GameObject& object, int depth, std::string& out) {
     out.append(static_cast<size_t>(depth) * 2, ' ');
     out += object.Name();
     if (!object.ActiveSelf()) out += " [inactive]";
-    if (const auto* rect = dynamic_cast<const RectTransform*>(&object.GetTransform());
+    if (const auto* rect = RectTransform::Of(&object.GetTransform());
         rect && object.ActiveInHierarchy() && MaskUtilities::IsFullyClipped(*rect)) {
         out += " [clipped]";
     }
@@ -103,7 +103,7 @@ GameObject* UiTreeQuery::FindByName(const GameObject& root, std::string_view nam
 bool UiTreeQuery::IsVisible(const GameObject& object) {
     if (!object.ActiveInHierarchy()) return false;
     if (CanvasGroup::CombinedAlpha(object) <= 0.0f) return false;
-    const auto* rect = dynamic_cast<const RectTransform*>(&object.GetTransform());
+    const auto* rect = RectTransform::Of(&object.GetTransform());
     return !rect || !MaskUtilities::IsFullyClipped(*rect);
 }
 

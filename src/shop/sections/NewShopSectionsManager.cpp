@@ -153,7 +153,7 @@ Task<> NewShopSectionsManager::SetAnchorAsync(Handle<NewShopSectionHeaderWidget>
         co_return;
     }
     if (auto* header = anchor.Get()) {
-        const auto* rect = dynamic_cast<const RectTransform*>(&header->GetTransform());
+        const auto* rect = RectTransform::Of(&header->GetTransform());
         if (rect) _view.SetScrollRectVerticalPos(-(rect->AnchoredPosition().y + 2 * rect->SizeDelta().y));
     }
     _view.SetAlpha(1);

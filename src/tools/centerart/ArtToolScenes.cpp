@@ -57,7 +57,7 @@ void FoilConfiguratorUIController::Start() {
 }
 
 Platform::Vector2 ArtToolUIController::AreaSize() const {
-    auto* area = Clickable ? dynamic_cast<Platform::RectTransform*>(&Clickable->GetTransform()) : nullptr;
+    auto* area = Clickable ? Platform::RectTransform::Of(&Clickable->GetTransform()) : nullptr;
     return area ? area->GetRect().Size() : Platform::Vector2();
 }
 
@@ -112,7 +112,7 @@ Platform::Task<> ArtToolManager::RunLoadingAsync(Platform::CancellationToken tok
 }
 
 void ArtToolManager::OnClick(Platform::Vector2 screenPosition) {
-    auto* area = _view.Clickable ? dynamic_cast<Platform::RectTransform*>(&_view.Clickable->GetTransform()) : nullptr;
+    auto* area = _view.Clickable ? Platform::RectTransform::Of(&_view.Clickable->GetTransform()) : nullptr;
     if (!area || !_view.Dot) return;
     Platform::Vector2 local;
     // The tools' canvas is drawn over the screen: no camera maps the point.

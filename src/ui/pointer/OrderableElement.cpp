@@ -52,7 +52,7 @@ void OrderableElement::OnDrag(Platform::PointerEventData& eventData) {
     }
     if (neighbour < 0) return;
     Platform::Transform& other = container->GetChild(neighbour);
-    if (auto* otherRect = dynamic_cast<Platform::RectTransform*>(&other)) _startHeigt = otherRect->AnchoredPosition().y;
+    if (auto* otherRect = Platform::RectTransform::Of(&other)) _startHeigt = otherRect->AnchoredPosition().y;
     other.SetSiblingIndex(index);
     _orderChangedEvent.Invoke();
 }

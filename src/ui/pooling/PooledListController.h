@@ -109,8 +109,8 @@ public:
         if (FirstEntryIndex == -1 || count < k || k < content.ChildCount() - 2 || k < 0) return;
         using Utils::Extensions::RectTransformExtensions;
         const Platform::Rect view = RectTransformExtensions::GetScreenRect(*_viewport);
-        auto* first = dynamic_cast<Platform::RectTransform*>(&content.GetChild(0));
-        auto* last = dynamic_cast<Platform::RectTransform*>(&content.GetChild(k));
+        auto* first = Platform::RectTransform::Of(&content.GetChild(0));
+        auto* last = Platform::RectTransform::Of(&content.GetChild(k));
         // A written FirstEntryIndex may lie anywhere: an entry moves only to show a model of the list, and
         // the indices are worked out wide so that no sum overflows.
         if (diff > 0.0f && first) {
@@ -198,7 +198,7 @@ public:
             return;
         }
         if (ScrollRectNormalizedPosition() < VERTICAL_POSITION_EPSILON && content.ChildCount() > 0) {
-            auto* first = dynamic_cast<Platform::RectTransform*>(&content.GetChild(0));
+            auto* first = Platform::RectTransform::Of(&content.GetChild(0));
             first->SetAsLastSibling();
             if (TEntry* entry = first->GetGameObject().template GetComponent<TEntry>()) {
                 entry->SetModel(model, content.ChildCount() - 1);

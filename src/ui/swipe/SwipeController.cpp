@@ -87,7 +87,7 @@ void SwipeController::CheckSetup() {
     _hasValidSetup = false;
     if (Panels.empty() || !Panels.front()) return;
     Platform::Transform* parent = Panels.front()->Parent();
-    auto* parentRect = dynamic_cast<RectTransform*>(parent);
+    auto* parentRect = RectTransform::Of(parent);
     if (!parentRect) {
         Platform::PlatformLog::Error("[SwipeController] Le parent des panels doit être un rectangle d'interface (" +
                                      GetGameObject().Name() + ").");

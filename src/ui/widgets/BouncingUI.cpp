@@ -11,7 +11,7 @@ namespace VMR::Core::Scenes::Common::UI {
 
 // Taken at start rather than on creation: the element's parts are set after it is added.
 void BouncingUI::Start() {
-    if (!Target) Target = dynamic_cast<Platform::RectTransform*>(&GetTransform());
+    if (!Target) Target = Platform::RectTransform::Of(&GetTransform());
     if (Platform::RectTransform* target = Target.Get()) _initialAnchoredPos = target->AnchoredPosition();
     _timeOffset = RandomOffset ? Platform::Random::Range(0.0f, 2.0f * std::numbers::pi_v<float>) : 0.0f;
     _ready = true;

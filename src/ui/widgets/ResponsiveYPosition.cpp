@@ -6,7 +6,7 @@
 namespace VMR::Core::Scenes::Common::UI {
 
 void ResponsiveYPosition::LateUpdate() {
-    auto* rect = dynamic_cast<Platform::RectTransform*>(&GetTransform());
+    auto* rect = Platform::RectTransform::Of(&GetTransform());
     if (!rect || ReferenceWidth == 0.0f) return;
     const float y = static_cast<float>(Platform::Screen::Width()) / ReferenceWidth * ReferenceY;
     rect->SetAnchoredPosition({rect->AnchoredPosition().x, y});

@@ -45,7 +45,7 @@ void Tooltip::SetInitialized(bool initialized) {
     _isInitialized = initialized;
     // The box takes the size of the text its screen wrote before.
     if (initialized) {
-        if (auto* rect = dynamic_cast<Platform::RectTransform*>(&GetTransform()))
+        if (auto* rect = Platform::RectTransform::Of(&GetTransform()))
             Platform::LayoutRebuilder::ForceRebuildLayoutImmediate(*rect);
     }
 }
@@ -57,7 +57,7 @@ void Tooltip::SetVisible(bool visible) {
             group->SetAlpha(visible ? 1.0f : 0.0f);
             group->SetBlocksRaycasts(visible);
             group->SetInteractable(visible);
-            if (auto* rect = dynamic_cast<Platform::RectTransform*>(&group->GetTransform()))
+            if (auto* rect = Platform::RectTransform::Of(&group->GetTransform()))
                 Platform::LayoutRebuilder::ForceRebuildLayoutImmediate(*rect);
         }
     }

@@ -8,7 +8,7 @@ using Platform::GridLayoutGroup;
 
 int GridLayoutExtensions::DeductItemCountByRow(const GridLayoutGroup& grid) {
     if (grid.GetConstraint() == GridLayoutGroup::Constraint::FixedColumnCount) return grid.ConstraintCount();
-    const auto* rect = dynamic_cast<const Platform::RectTransform*>(&grid.GetTransform());
+    const auto* rect = Platform::RectTransform::Of(&grid.GetTransform());
     const float width = rect ? rect->GetRect().width : 0.0f;
     float available = width - static_cast<float>(grid.Padding().Left + grid.Padding().Right);
     const float step = grid.Spacing().x + grid.CellSize().x;

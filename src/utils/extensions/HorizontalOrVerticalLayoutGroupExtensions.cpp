@@ -13,7 +13,7 @@ Platform::Rect TemplateRect(const HorizontalOrVerticalLayoutGroup& layout, const
     const Platform::Transform* source = nullptr;
     if (templateObject) source = &templateObject->GetTransform();
     else if (layout.GetTransform().ChildCount() > 0) source = &layout.GetTransform().GetChild(0);
-    const auto* rect = dynamic_cast<const Platform::RectTransform*>(source);
+    const auto* rect = Platform::RectTransform::Of(source);
     return rect ? rect->GetRect() : Platform::Rect{};
 }
 }  // namespace

@@ -26,7 +26,7 @@ Platform::Rect RectTransformExtensions::GetScreenRect(const RectTransform& rt, c
 
 void RectTransformExtensions::SetSafe(Platform::AspectRatioFitter& target) {
     const auto safe = Platform::Screen::SafeArea();
-    if (auto* rect = dynamic_cast<RectTransform*>(&target.GetTransform())) {
+    if (auto* rect = RectTransform::Of(&target.GetTransform())) {
         rect->SetPivot({0.5f, 0.0f});
         rect->SetAnchoredPosition({rect->AnchoredPosition().x, safe.y});
     }
@@ -50,7 +50,7 @@ void RectTransformExtensions::StretchToScreenBottom(RectTransform* rt, const Pla
     const auto p = Platform::RectTransformUtility::WorldToScreenPoint(camera, rightMiddle);
     Platform::Vector2 a;
     Platform::Vector2 b;
-    if (const auto* parent = dynamic_cast<const RectTransform*>(rt->Parent())) {
+    if (const auto* parent = RectTransform::Of(rt->Parent())) {
         Platform::RectTransformUtility::ScreenPointToLocalPointInRectangle(*parent, p, camera, a);
         Platform::RectTransformUtility::ScreenPointToLocalPointInRectangle(*parent, {p.x, margin}, camera, b);
     } else {

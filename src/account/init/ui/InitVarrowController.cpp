@@ -35,7 +35,7 @@ void InitVarrowController::SetImage(Platform::Image& image) {
 
 Platform::RectTransform* InitVarrowController::ShakeTarget() const {
     auto* image = _image.Get();
-    return image ? dynamic_cast<Platform::RectTransform*>(&image->GetTransform()) : nullptr;
+    return image ? Platform::RectTransform::Of(&image->GetTransform()) : nullptr;
 }
 
 std::string InitVarrowController::GetKey(VarrowMaterialKeys key) {

@@ -97,7 +97,7 @@ NewCollectionFullCardSelectionLockWidget& LockEntry(Transform& content) {
     auto& entry = NewCollectionFullCardSelectionLockWidget::BuildTemplate("EntryTemplate", content, FULL_CELL);
     if (Transform* locked = entry.GetTransform().Find("LockedContainer")) {
         if (auto* image = locked->GetGameObject().GetComponent<Image>()) image->SetColor(LOCK);
-        auto* rect = dynamic_cast<RectTransform*>(locked);
+        auto* rect = RectTransform::Of(locked);
         if (rect) Still(E::Label("Sign", *rect, {0, 0}, rect->SizeDelta(), 26, INK)).SetText("\u25A3");
     }
     return entry;

@@ -138,7 +138,7 @@ Services::Cards::NewCardUIDisplayer& PagerCard(const std::string& name, Transfor
     gyro.smoothSpeed = Record().smoothSpeed;
     // The runes' help box, shown while the runes are hovered; the page writes the first rune into it.
     auto* runes = card.GetParts().Runes.Get();
-    auto* runesRect = runes ? dynamic_cast<RectTransform*>(&runes->GetTransform()) : nullptr;
+    auto* runesRect = runes ? RectTransform::Of(&runes->GetTransform()) : nullptr;
     if (!runesRect) return card;
     RectTransform& box = Painted("RuneTooltip", *runesRect, {0, 70}, {280, 90}, SHADE);
     box.GetComponent<Image>()->SetRaycastTarget(false);

@@ -85,7 +85,7 @@ Platform::Observable<int> ProductDetailsController::CardDisplayerClickEvent() co
             // The panel is the nearest ancestor the pager holds: panels move, so it is looked up at the click.
             if (!swiper || !clicked.Get()) return -1;
             for (auto* at = clicked.Get()->GetTransform().Parent(); at; at = at->Parent())
-                if (const int index = swiper->GetIndexOfPanel(dynamic_cast<Platform::RectTransform*>(at)); index >= 0) return index;
+                if (const int index = swiper->GetIndexOfPanel(Platform::RectTransform::Of(at)); index >= 0) return index;
             return -1;
         }));
     }
@@ -149,7 +149,7 @@ void ProductDetailsController::OpenOverview() {
     copy.GetTransform().SetParent(*container, true);
     copy.GetTransform().SetAsFirstSibling();
     _overviewDisplayer = &copy;
-    auto* rect = dynamic_cast<Platform::RectTransform*>(&copy.GetTransform());
+    auto* rect = Platform::RectTransform::Of(&copy.GetTransform());
     _overviewStartScale = copy.GetTransform().LocalScale();
     _overviewStartPosition = copy.GetTransform().LocalPosition();
     _overviewStartHeight = rect ? rect->Size().y : 0.0f;
@@ -164,7 +164,7 @@ void ProductDetailsController::OpenOverview() {
             t = std::clamp(t, 0.0f, 1.0f);
             card->GetTransform().SetLocalScale(Platform::Vector3::Lerp(scale, {1, 1, 1}, t));
             card->GetTransform().SetLocalPosition(Platform::Vector3::Lerp(position, BIG_VIEW_POSITION, t));
-            if (auto* at = dynamic_cast<Platform::RectTransform*>(&card->GetTransform()))
+            if (auto* at = Platform::RectTransform::Of(&card->GetTransform()))
                 at->SetSizeWithCurrentAnchors(Platform::RectTransform::Axis::Vertical, height + (BIG_VIEW_HEIGHT - height) * t);
         },
         0.0f, 1.0f, BIG_VIEW_DURATION, Utils::Easing::EasingFunction::EaseOutQuint, _bigViewScalingTokenSource->Token())
@@ -182,7 +182,7 @@ Platform::Task<> ProductDetailsController::QuitOverviewAsync(Platform::Cancellat
             t = std::clamp(t, 0.0f, 1.0f);
             card->GetTransform().SetLocalScale(Platform::Vector3::Lerp({1, 1, 1}, scale, t));
             card->GetTransform().SetLocalPosition(Platform::Vector3::Lerp(BIG_VIEW_POSITION, position, t));
-            if (auto* at = dynamic_cast<Platform::RectTransform*>(&card->GetTransform()))
+            if (auto* at = Platform::RectTransform::Of(&card->GetTransform()))
                 at->SetSizeWithCurrentAnchors(Platform::RectTransform::Axis::Vertical, BIG_VIEW_HEIGHT + (height - BIG_VIEW_HEIGHT) * t);
         },
         0.0f, 1.0f, BIG_VIEW_DURATION, Utils::Easing::EasingFunction::EaseOutQuint, token);

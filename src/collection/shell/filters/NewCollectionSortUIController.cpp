@@ -58,7 +58,7 @@ void NewCollectionSortUIController::HandleBeginDrag(SortWidget* widget, PointerE
     if (const auto* own = widget->GetGameObject().GetComponent<LayoutElement>()) {
         element.SetPreferredWidth(own->PreferredWidth());
         element.SetPreferredHeight(own->PreferredHeight());
-    } else if (const auto* rect = dynamic_cast<const RectTransform*>(&moved)) {
+    } else if (const auto* rect = RectTransform::Of(&moved)) {
         element.SetPreferredWidth(rect->SizeDelta().x);
         element.SetPreferredHeight(rect->SizeDelta().y);
     }

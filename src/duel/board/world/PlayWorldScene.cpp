@@ -249,7 +249,7 @@ Root::Helpers::CardDisplayer3D& ReadableOnTheBoard(Root::Helpers::CardDisplayer3
         name->RectRef().SetAnchoredPosition({0.0f, NAME_Y});
         name->GetTransform().SetLocalScale(Vector3::One() * NAME_SCALE);
     }
-    auto* plate = dynamic_cast<Platform::RectTransform*>(card.GetTransform().Find("Body/Canvas/NamePlate"));
+    auto* plate = Platform::RectTransform::Of(card.GetTransform().Find("Body/Canvas/NamePlate"));
     if (plate) {
         plate->SetSizeDelta({240.0f, 106.0f});
         plate->SetAnchoredPosition({0.0f, NAME_Y});

@@ -49,7 +49,7 @@ void RankShortcutController::Mark(Platform::Button& button, bool selected) const
     if (auto* image = object.GetComponent<Platform::Image>()) image->SetSprite(selected ? _parts.SelectedSprite : _parts.NormalSprite);
     for (Platform::Image* picture : object.GetComponentsInChildren<Platform::Image>(true)) {
         if (&picture->GetGameObject() == &object) continue;
-        if (auto* rect = dynamic_cast<Platform::RectTransform*>(&picture->GetTransform())) {
+        if (auto* rect = Platform::RectTransform::Of(&picture->GetTransform())) {
             const Platform::Vector2 at = rect->AnchoredPosition();
             rect->SetAnchoredPosition({at.x, selected ? _parts.SelectedShiftY : 0.0f});
         }

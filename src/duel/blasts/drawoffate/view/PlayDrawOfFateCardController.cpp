@@ -32,7 +32,7 @@ void PlayDrawOfFateCardController::OnDestroy() {
 
 Platform::RectTransform* PlayDrawOfFateCardController::Rect() {
     if (!_rect)
-        if (auto* card = _card.Get()) _rect = dynamic_cast<Platform::RectTransform*>(&card->GetTransform());
+        if (auto* card = _card.Get()) _rect = Platform::RectTransform::Of(&card->GetTransform());
     return _rect.Get();
 }
 

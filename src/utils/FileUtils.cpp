@@ -339,6 +339,30 @@ Platform::Task<> FileUtils::TryWriteAsync(std::string path, std::optional<std::s
     co_await TryWriteCheckedAsync(std::move(path), std::move(value), token);
 }
 
+Platform::Task<> FileUtils::WriteSerializedAsync(std::string path, std::function<SerializedText()> serialize,
+                                                Platform::CancellationToken token) {
+    struct Outcome {
+        std::string SerializeError;
+        bool Serialized = false;
+        std::error_code WriteError;
+    };
+    std::function<Outcome()> work = [path, serialize = std::move(serialize)] {
+        SerializedText text = serialize();
+        Outcome outcome{std::move(text.Error), !IsBlank(text.Json), {}};
+        if (outcome.Serialized) outcome.WriteError = WriteNow(path, text.Json);
+        return outcome;
+    };
+    const auto outcome = co_await Platform::FileWorker::RunAsync<Outcome>(std::move(work), token);
+    if (!outcome.SerializeError.empty()) Logging::Log::Error(outcome.SerializeError, JSON::LOG);
+    if (!outcome.Serialized) {
+        LogError("Failed to serialize file to " + path + ".");
+        co_return;
+    }
+    if (!outcome.WriteError) co_return;
+    if (ReachesCaller(outcome.WriteError)) ThrowSystem(outcome.WriteError, path);
+    LogError("Failed to write file, exception is: " + Describe(outcome.WriteError, path));
+}
+
 Platform::Task<bool> FileUtils::TryWriteCheckedAsync(std::string path, std::optional<std::string> value,
                                                      Platform::CancellationToken token) {
     if (IsBlank(path) || !value) co_return false;

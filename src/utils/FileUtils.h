@@ -59,6 +59,10 @@ private:
         std::string Json;
         std::string Error;
     };
+    // The text is made and written in one job: once given, the write lands even if no later frame resumes
+    // its caller, and whoever waits for the worker (a shutdown) waits for it.
+    static Platform::Task<> WriteSerializedAsync(std::string path, std::function<SerializedText()> serialize,
+                                                 Platform::CancellationToken token);
     static void LogError(const std::string& message);
 };
 
@@ -78,13 +82,7 @@ Platform::Task<> FileUtils::SerializeAndWriteAsync(std::string path, T value, Pl
         }
         return result;
     };
-    auto serialized = co_await Platform::FileWorker::RunAsync<SerializedText>(std::move(serialize), token);
-    if (!serialized.Error.empty()) Logging::Log::Error(serialized.Error, JSON::LOG);
-    if (IsBlank(serialized.Json)) {
-        LogError("Failed to serialize file to " + path + ".");
-        co_return;
-    }
-    co_await TryWriteAsync(path, std::move(serialized.Json), token);
+    co_await WriteSerializedAsync(std::move(path), std::move(serialize), std::move(token));
 }
 
 template <class T>

@@ -1,6 +1,5 @@
 #include <gtest/gtest.h>
 
-#include <chrono>
 #include <memory>
 #include <optional>
 #include <string>
@@ -28,7 +27,6 @@
 #include "platform/app/Screen.h"
 #include "platform/gfx/Display.h"
 #include "platform/image/RgbaImage.h"
-#include "platform/io/FileWorker.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Canvas.h"
 #include "support/FrameFile.h"
@@ -145,11 +143,6 @@ protected:
     Core::UI::CustomDropdown& TurnTime() const { return *Views.Settings->GetParts().TurnTime.Get(); }
 
     TempDirectory Folder;
-    // Ends after every member below and before the folder: the settings' last writes, given as they go, land
-    // in it instead of making it again after it was removed.
-    struct WorkerDrain {
-        ~WorkerDrain() { Platform::FileWorker::WaitForIdle(std::chrono::seconds(10)); }
-    } Drain;
     Core::Systems::Persistance::CredentialStore Credentials{
         "dev1", [data = Folder.Path()] { return Platform::SecretBackends::OpenAsync(data, Platform::SecretBackends::Probe::FileOnly); }};
     Core::Systems::Persistance::PersistanceSystem Store{Credentials, (Folder.Path() / "data").string(), "dev1"};

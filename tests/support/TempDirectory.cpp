@@ -2,8 +2,11 @@
 
 #include <stdlib.h>
 
+#include <chrono>
 #include <stdexcept>
 #include <system_error>
+
+#include "platform/io/FileWorker.h"
 
 TempDirectory::TempDirectory() {
     std::string pattern = (std::filesystem::temp_directory_path() / "vmr-test-XXXXXX").string();
@@ -12,6 +15,9 @@ TempDirectory::TempDirectory() {
 }
 
 TempDirectory::~TempDirectory() {
+    // A save given before the owner went may still be queued: landing after the removal, it would make the
+    // folder again.
+    VMR::Platform::FileWorker::WaitForIdle(std::chrono::seconds(10));
     std::error_code error;
     std::filesystem::remove_all(_path, error);
 }

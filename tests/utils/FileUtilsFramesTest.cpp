@@ -3,9 +3,11 @@
 #include <algorithm>
 #include <chrono>
 #include <filesystem>
+#include <map>
 #include <string>
 #include <vector>
 
+#include "platform/io/FileWorker.h"
 #include "platform/loop/TestLoop.h"
 #include "platform/task/Tasks.h"
 #include "utils/FileUtils.h"
@@ -13,6 +15,8 @@
 
 using VMR::Core::Utils::FileUtils;
 using VMR::Platform::CancellationToken;
+using VMR::Platform::CancellationTokenSource;
+using VMR::Platform::FileWorker;
 using VMR::Platform::Task;
 using VMR::Platform::TestLoop;
 using VMR::Tests::LoggedFolder;
@@ -76,4 +80,26 @@ TEST(FileUtilsFrames, StaleTemporaryBesideAPathGoesWithItsNextWrite) {
     ASSERT_TRUE(loop.RunUntil([&] { return write.IsCompleted(); }));
     EXPECT_FALSE(std::filesystem::exists(stale));
     EXPECT_EQ(LoggedFolder::ReadFile(path), "{}");
+}
+
+// A shutdown waits for the worker and runs no more frames: a save given before it must have landed by then,
+// whether its caller is left waiting or cancels its wait.
+TEST(FileUtilsFrames, ASerializedSaveHasLandedOnceTheWorkerIsIdle_WithoutAnotherFrame) {
+    struct Case {
+        const char* Name;
+        bool CancelAfterGiving;
+    };
+    for (const Case& c : {Case{"left waiting", false}, Case{"cancelled once given", true}}) {
+        LoggedFolder folder;
+        TestLoop loop(TestLoop::FileWork::Beside);
+        const auto path = folder.Root + "/dev1/settings.json";
+        CancellationTokenSource source;
+        auto write = FileUtils::SerializeAndWriteAsync(path, std::map<std::string, std::string>{{"Volume", "7"}}, source.Token());
+        if (c.CancelAfterGiving) source.Cancel();
+        ASSERT_TRUE(FileWorker::WaitForIdle(std::chrono::seconds(30))) << c.Name;
+        EXPECT_EQ(LoggedFolder::ReadFile(path), "{\n  \"Volume\": \"7\"\n}") << c.Name;
+        ASSERT_TRUE(loop.RunUntil([&] { return write.IsCompleted(); })) << c.Name;
+        EXPECT_EQ(write.IsCanceled(), c.CancelAfterGiving) << c.Name;
+        EXPECT_TRUE(folder.Console.empty()) << c.Name;
+    }
 }

@@ -66,9 +66,12 @@ Platform::Task<std::string> DeckSelectionService::SelectDeckAsync(std::optional<
     const auto lifetime = _token ? _token->Token() : Platform::CancellationToken{};
     // A selection still ending (its caller left a moment ago) takes its overlay away when it ends: this one
     // waits for that, as its own overlay would be refused as a second one, then removed with the first.
+    // The predicate captures the caller's token by address: a capture that needs destroying, inside the
+    // co_await expression, may be destroyed twice by this compiler.
+    const Platform::CancellationToken* caller = &token;
     while (IsSelecting) {
         _quitRequested = true;
-        co_await Platform::WaitUntil([this, token] { return !IsSelecting || token.IsCancellationRequested(); }, lifetime);
+        co_await Platform::WaitUntil([this, caller] { return !IsSelecting || caller->IsCancellationRequested(); }, lifetime);
         if (token.IsCancellationRequested()) co_return Remembered().value_or("");
     }
     _ongoingSelection.reset();

@@ -23,7 +23,12 @@ Repeats& Counted() {
 void LogRepeats::WarningOnce(const Log& log, std::string_view message) {
     if (!log.IsEnabled) return;
     auto& once = Counted();
-    const auto [entry, isNew] = once.try_emplace({log.Prefix(), std::string(message)}, once.size(), 0);
+    std::pair<std::string, std::string> key{log.Prefix(), std::string(message)};
+    if (once.size() >= MAX_TEXTS && !once.contains(key)) {
+        Log::Warning(message, std::string_view(log.Prefix()));
+        return;
+    }
+    const auto [entry, isNew] = once.try_emplace(std::move(key), once.size(), 0);
     ++entry->second.second;
     if (isNew) Log::Warning(message, std::string_view(log.Prefix()));
 }

@@ -4,6 +4,7 @@
 #include <filesystem>
 #include <memory>
 #include <optional>
+#include <string>
 
 #include "utils/UtilsTestSupport.h"
 #include "utils/logging/LogJson.h"
@@ -276,4 +277,21 @@ TEST(Log, AWarningSaidOnceIsCountedAndItsRepeatsSaidOnceAtTheEnd) {
     LogRepeats::WarningOnce(assets, "missing a");
     LogRepeats::SayRepeats();
     EXPECT_EQ(folder.Console.size(), atEnd.size() + 2);
+}
+
+// The texts come from served data: past the bound, a new text is written each time instead of kept.
+TEST(Log, RepeatedWarningsPastTheBoundAreWrittenEachTimeAndNotKept) {
+    LoggedFolder folder(true);
+    Log assets("Assets");
+    for (size_t i = 0; i < LogRepeats::MAX_TEXTS; ++i) LogRepeats::WarningOnce(assets, "missing " + std::to_string(i));
+    LogRepeats::WarningOnce(assets, "missing 0");
+    LogRepeats::WarningOnce(assets, "missing more");
+    LogRepeats::WarningOnce(assets, "missing more");
+    ASSERT_EQ(folder.Console.size(), LogRepeats::MAX_TEXTS + 2);
+    EXPECT_EQ(folder.Console.back(), "[w] 15:04:05.1234567 | Assets | missing more");
+
+    // Only the kept texts are counted: "missing 0" twice, the one past the bound not at all.
+    LogRepeats::SayRepeats();
+    ASSERT_EQ(folder.Console.size(), LogRepeats::MAX_TEXTS + 3);
+    EXPECT_EQ(folder.Console.back(), "[w] 15:04:05.1234567 | Assets | missing 0 (2 times)");
 }

@@ -202,6 +202,14 @@ std::optional<std::string> FinishRead(const std::string& path, ReadOutcome outco
     return std::nullopt;
 }
 
+// The same for a write: false once its error is logged.
+bool FinishWrite(const std::string& path, const std::error_code& error) {
+    if (!error) return true;
+    if (ReachesCaller(error)) ThrowSystem(error, path);
+    Logging::Log::Error("Failed to write file, exception is: " + Describe(error, path), FileUtils::LOG);
+    return false;
+}
+
 // Some records are saved again unchanged on every start; rewriting one costs its flushes to disk for nothing.
 bool HoldsAlready(const std::string& path, std::string_view data) {
     std::error_code error;
@@ -358,9 +366,7 @@ Platform::Task<> FileUtils::WriteSerializedAsync(std::string path, std::function
         LogError("Failed to serialize file to " + path + ".");
         co_return;
     }
-    if (!outcome.WriteError) co_return;
-    if (ReachesCaller(outcome.WriteError)) ThrowSystem(outcome.WriteError, path);
-    LogError("Failed to write file, exception is: " + Describe(outcome.WriteError, path));
+    FinishWrite(path, outcome.WriteError);
 }
 
 Platform::Task<bool> FileUtils::TryWriteCheckedAsync(std::string path, std::optional<std::string> value,
@@ -369,10 +375,7 @@ Platform::Task<bool> FileUtils::TryWriteCheckedAsync(std::string path, std::opti
     token.ThrowIfCancellationRequested();
     std::function<std::error_code()> write = [path, data = std::move(*value)] { return WriteNow(path, data); };
     const auto error = co_await Platform::FileWorker::RunAsync<std::error_code>(std::move(write), token);
-    if (!error) co_return true;
-    if (ReachesCaller(error)) ThrowSystem(error, path);
-    LogError("Failed to write file, exception is: " + Describe(error, path));
-    co_return false;
+    co_return FinishWrite(path, error);
 }
 
 }  // namespace VMR::Core::Utils
